@@ -2,19 +2,26 @@
 
 import json
 import math
+import os
 import socket
 import threading
 import time
+import traceback
+from base64 import b64encode
 from collections.abc import Callable, Iterator
+from contextlib import suppress
+from fractions import Fraction
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from itertools import cycle
 from typing import Any
 
+import numpy as np
 import pytest
 from sembra.core import _post_on_addon_endpoint
 from sembra.errors import InternalError
 
 from tests.toolkit.conftest import PATH
-from tests.toolkit.documents import document_1d
+from tests.toolkit.documents import document_1d, document_2d, soil
 
 Answer = Callable[[BaseHTTPRequestHandler], None]
 Serve = Callable[[Answer], str]
@@ -107,7 +114,14 @@ def test_unknown_host(monkeypatch: pytest.MonkeyPatch) -> None:
         post()
 
 
-@pytest.mark.parametrize("url", ["localhost:8000", "ftp://localhost", "http://", "nonsense"])
+@pytest.mark.parametrize(
+    "url",
+    [
+        *("localhost:8000", "ftp://localhost", "http://", "nonsense", "http://[::1", "http://a..b"),
+        *("http://a b", "http://a:b", "http://a:99999", "http://[x]", "http://a?b=c", "http://a#b"),
+        *("http://\u2100.example", "http://" + "a" * 70, "http://[fe80::1%25lo]:80x"),
+    ],
+)
 def test_setting_that_is_no_address(url: str, monkeypatch: pytest.MonkeyPatch) -> None:
     monkeypatch.setenv("SEMBRA_ADDON_URL", url)
     with pytest.raises(InternalError, match="SEMBRA_ADDON_URL is not an HTTP address"):
@@ -143,6 +157,103 @@ def test_service_that_answers_in_drops(serve: Serve) -> None:
     with pytest.raises(InternalError, match=r"did not answer within 0\.3 seconds"):
         post(timeout=0.3)
     assert time.monotonic() - begin < 2
+
+
+def drip(text: bytes) -> Answer:
+    """Send a text byte by byte, over and over."""
+
+    def answer(request: BaseHTTPRequestHandler) -> None:
+        with suppress(OSError):
+            for byte in cycle(text):
+                request.wfile.write(bytes([byte]))
+                request.wfile.flush()
+                time.sleep(0.02)
+
+    return answer
+
+
+@pytest.mark.parametrize(
+    "text", [b"HTTP/1.1 103 Early Hints\r\n\r\n", b"HTTP/1.1 200 OK\r\n" + b"X-A: b\r\n" * 99]
+)
+def test_service_that_drips_what_stands_before_the_answer(serve: Serve, text: bytes) -> None:
+    serve(drip(text))
+    begin = time.monotonic()
+    with pytest.raises(InternalError, match=r"did not answer within 0\.5 seconds"):
+        post(timeout=0.5)
+    assert time.monotonic() - begin < 3
+
+
+def test_service_that_takes_the_document_in_drops(monkeypatch: pytest.MonkeyPatch) -> None:
+    with socket.create_server(("127.0.0.1", 0)) as listener:
+        monkeypatch.setenv("SEMBRA_ADDON_URL", f"http://127.0.0.1:{listener.getsockname()[1]}")
+
+        def sip() -> None:
+            connection, _ = listener.accept()
+            with connection, suppress(OSError):
+                while connection.recv(5000):
+                    time.sleep(0.01)
+
+        threading.Thread(target=sip, daemon=True).start()
+        begin = time.monotonic()
+        with pytest.raises(InternalError, match=r"did not answer within 0\.5 seconds"):
+            post("x" * 50_000_000, timeout=0.5)
+        assert time.monotonic() - begin < 5
+
+
+def test_name_that_is_looked_up_for_too_long(monkeypatch: pytest.MonkeyPatch) -> None:
+    release = threading.Event()
+    monkeypatch.setattr("socket.getaddrinfo", lambda *_, **__: release.wait(30))
+    monkeypatch.setenv("SEMBRA_ADDON_URL", "http://addons.example")
+    begin = time.monotonic()
+    with pytest.raises(InternalError, match=r"did not answer within 0\.2 seconds"):
+        post(timeout=0.2)
+    assert time.monotonic() - begin < 3
+    release.set()
+
+
+@pytest.mark.parametrize("timeout", [0, -1, -math.inf, math.nan])
+def test_limit_that_is_none(timeout: float, serve: Serve) -> None:
+    serve(answering(200, b"{}"))
+    with pytest.raises(InternalError, match=r"must be above 0 seconds"):
+        post(timeout=timeout)
+
+
+@pytest.mark.parametrize("timeout", [math.inf, 1e300, 1e12, 3e9, 1e7])
+def test_limit_that_is_far_away(timeout: float, serve: Serve) -> None:
+    serve(answering(200, b"{}"))
+    assert post(timeout=timeout) == {}
+
+
+@pytest.mark.parametrize(
+    "url",
+    [
+        *("http://me:s3cret@127.0.0.1:{port}/x", "https://me:s3cret@127.0.0.1:{port}"),
+        *("http://me:s3cret@[::1", "http://me:s3cret@a..b", "ftp://me:s3cret@a", "me:s3cret@a:80"),
+        *("http://me:1/s3cret@a", "http://me:s3cret@a@b/c", "http://me:s3cret@a:port", "s3cret@"),
+    ],
+)
+def test_password_is_not_told(url: str, monkeypatch: pytest.MonkeyPatch) -> None:
+    with socket.create_server(("127.0.0.1", 0)) as unused:
+        port = unused.getsockname()[1]
+    monkeypatch.setenv("SEMBRA_ADDON_URL", url.format(port=port))
+    with pytest.raises(InternalError) as caught:
+        post()
+    told = "".join(traceback.format_exception(caught.value))
+    assert "s3cret" not in told
+    assert "me:" not in str(caught.value)
+
+
+def test_password_is_sent(serve: Serve, monkeypatch: pytest.MonkeyPatch) -> None:
+    seen = []
+
+    def answer(request: BaseHTTPRequestHandler) -> None:
+        seen.append((request.headers["Authorization"], request.headers["Host"]))
+        answering(200, b"{}")(request)
+
+    url = serve(answer)
+    monkeypatch.setenv("SEMBRA_ADDON_URL", url.replace("//", "//me:s%3Acret@"))
+    post()
+    assert seen == [(f"Basic {b64encode(b'me:s:cret').decode()}", url.removeprefix("http://"))]
 
 
 def test_connection_that_breaks_off(serve: Serve) -> None:
@@ -232,3 +343,106 @@ def test_proxies_are_used_for_other_hosts(serve: Serve, monkeypatch: pytest.Monk
     monkeypatch.delenv("NO_PROXY", raising=False)
     monkeypatch.setenv("SEMBRA_ADDON_URL", "http://addons.example")
     assert post() == {"from": "proxy"}
+
+
+@pytest.mark.parametrize(
+    "number",
+    [np.int64(3), np.uint8(3), np.float32(3), np.float64(3), np.longdouble(3), Fraction(3)],
+    ids=lambda number: type(number).__name__,
+)
+def test_numbers_of_other_types(number: Any, fill: Callable[[dict[str, Any]], str]) -> None:
+    document = document_1d(verticals=[{"x": number}], residual_times=[1, number])
+    assert fill(document) == fill(document_1d(verticals=[{"x": 3.0}], residual_times=[1, 3]))
+
+
+@pytest.mark.parametrize(
+    ("document", "words"),
+    [
+        (document_1d(soils=[soil(cp=np.bool_(True))]), "material 'Clay', cp: a value of the type"),
+        (document_1d(soils=[soil(cp=1j)]), "material 'Clay', cp: a value of the type 'complex'"),
+        (document_1d(verticals=[{"x": np.timedelta64(3, "D")}]), "vertical 1, x: a value of the"),
+        (document_1d(soils=[soil(), soil("Peat", cv=math.nan)]), "material 'Peat', cv: nan is not"),
+        (document_1d(soils=[soil(cv=np.float32("inf"))]), "material 'Clay', cv: inf is not"),
+        (document_1d(company="\ud800"), "company: a text with a character"),
+        (document_2d(points=[(0.0, np.array([1, 2]), 0)]), "point 1, y: a value of the type 'nd"),
+    ],
+)
+def test_place_of_what_cannot_be_sent(document: dict[str, Any], words: str) -> None:
+    with pytest.raises(InternalError) as caught:
+        post(document)
+    assert str(caught.value).startswith(f"The document can't be sent as JSON: {words}")
+
+
+class KeepingServer:
+    """Counts connections and requests; closes each connection after so many answers."""
+
+    def __init__(self, answers: int) -> None:
+        self.answers = answers
+        self.connections = 0
+        self.requests = 0
+        self._listener = socket.create_server(("127.0.0.1", 0))
+        self.url = f"http://127.0.0.1:{self._listener.getsockname()[1]}"
+        threading.Thread(target=self._serve, daemon=True).start()
+
+    def _serve(self) -> None:
+        with suppress(OSError):
+            while True:
+                connection, _ = self._listener.accept()
+                self.connections += 1
+                with connection, connection.makefile("rb") as stream:
+                    for _ in range(self.answers):
+                        if not self._take(stream):
+                            break
+                        connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}")
+                    else:
+                        # Only the next request shows that nobody listens here any more.
+                        connection.recv(1)
+
+    def _take(self, stream: Any) -> bool:
+        length = 0
+        while line := stream.readline().strip():
+            name, _, value = line.partition(b":")
+            length = int(value) if name.lower() == b"content-length" else length
+        self.requests += bool(stream.read(length))
+        return bool(length)
+
+    def close(self) -> None:
+        self._listener.close()
+
+
+def test_connection_is_kept(monkeypatch: pytest.MonkeyPatch) -> None:
+    server = KeepingServer(answers=10)
+    monkeypatch.setenv("SEMBRA_ADDON_URL", server.url)
+    for _ in range(5):
+        assert post() == {}
+    assert (server.connections, server.requests) == (1, 5)
+    server.close()
+
+
+def test_kept_connection_that_the_service_closes_meanwhile(monkeypatch: pytest.MonkeyPatch) -> None:
+    server = KeepingServer(answers=2)
+    monkeypatch.setenv("SEMBRA_ADDON_URL", server.url)
+    for _ in range(5):
+        assert post() == {}
+    assert (server.connections, server.requests) == (3, 5)
+    server.close()
+
+
+@pytest.mark.skipif(not hasattr(os, "fork"), reason="no fork on this system")
+@pytest.mark.filterwarnings("ignore:This process .* is multi-threaded:DeprecationWarning")
+def test_forked_child_leaves_the_connections_of_its_parent_alone(
+    monkeypatch: pytest.MonkeyPatch,
+) -> None:
+    server = KeepingServer(answers=10)
+    monkeypatch.setenv("SEMBRA_ADDON_URL", server.url)
+    post()
+    child = os.fork()
+    if child == 0:
+        from sembra.local.client import deadline, pools
+
+        clean = not pools._pools and all(s._socket.fileno() < 0 for s in deadline._open_streams)
+        os._exit(0 if clean else 1)
+    assert os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]) == 0
+    post()
+    assert (server.connections, server.requests) == (1, 2)
+    server.close()
