@@ -87,6 +87,8 @@ def test_setting_that_is_no_address(url: str, monkeypatch: pytest.MonkeyPatch) -
         *("http://me:s3cret@127.0.0.1:{port}/x", "https://me:s3cret@127.0.0.1:{port}"),
         *("http://me:s3cret@[::1", "http://me:s3cret@a..b", "ftp://me:s3cret@a", "me:s3cret@a:80"),
         *("http://me:1/s3cret@a", "http://me:s3cret@a@b/c", "http://me:s3cret@a:port", "s3cret@"),
+        *("http://me:s3cret:a", "http://s3cret:a", "http://a:s3cret", "http://a?token=s3cret"),
+        *("http://me:s3cret#@a", "http://me:s3cret/@a", "http://me:s3cret\u2100@a", "s3cret://a"),
     ],
 )
 def test_password_is_not_told(url: str, monkeypatch: pytest.MonkeyPatch) -> None:
@@ -98,6 +100,24 @@ def test_password_is_not_told(url: str, monkeypatch: pytest.MonkeyPatch) -> None
     told = "".join(traceback.format_exception(caught.value))
     assert "s3cret" not in told
     assert "me:" not in str(caught.value)
+
+
+@pytest.mark.parametrize(
+    ("url", "reason"),
+    [
+        ("localhost:8000", "it begins with neither http:// nor https://"),
+        ("http://a..b", "its host is no name and no number"),
+        ("http://me:1/2@a", "a '?', '#' or '@' stands behind its host"),
+        ("http://a:port", "its host or port can't be read"),
+    ],
+)
+def test_why_a_setting_is_no_address(
+    url: str, reason: str, monkeypatch: pytest.MonkeyPatch
+) -> None:
+    monkeypatch.setenv("SEMBRA_ADDON_URL", url)
+    with pytest.raises(InternalError) as caught:
+        post()
+    assert str(caught.value) == f"The setting SEMBRA_ADDON_URL is not an HTTP address: {reason}"
 
 
 def test_password_is_sent(serve: Serve, monkeypatch: pytest.MonkeyPatch) -> None:

@@ -2,8 +2,10 @@
 
 import socket
 import threading
+import traceback
 from base64 import b64encode
 from collections.abc import Iterator
+from urllib.parse import unquote
 
 import pytest
 from sembra.core import _post_on_addon_endpoint
@@ -39,21 +41,28 @@ def post() -> object:
     return _post_on_addon_endpoint(PATH, {"input": None}, timeout=10)
 
 
+@pytest.mark.parametrize("password", ["s%3Acret", "€"])
 def test_proxy_is_told_who_asks(
-    proxy: tuple[str, list[bytes]], monkeypatch: pytest.MonkeyPatch
+    password: str, proxy: tuple[str, list[bytes]], monkeypatch: pytest.MonkeyPatch
 ) -> None:
     place, asked = proxy
-    monkeypatch.setenv("http_proxy", f"http://me:s%3Acret@{place}")
+    monkeypatch.setenv("http_proxy", f"http://me:{password}@{place}")
     assert post() == {}
-    assert b"Basic " + b64encode(b"me:s:cret") in asked[0]
+    assert b"Basic " + b64encode(f"me:{unquote(password)}".encode()) in asked[0]
 
 
-@pytest.mark.parametrize("url", ["socks5://me:s3cret@127.0.0.1:9", "http://"])
+@pytest.mark.parametrize(
+    "url",
+    [
+        *("socks5://me:s3cret@127.0.0.1:9", "http://", "s3cret://a", "http://me:s3cret@a..b"),
+        *("http://me:s3cret/@127.0.0.1:9", "http://me:s3cret\u2100@127.0.0.1:9"),
+    ],
+)
 def test_proxy_that_is_no_http_address(url: str, monkeypatch: pytest.MonkeyPatch) -> None:
     monkeypatch.setenv("http_proxy", url)
     with pytest.raises(InternalError, match="names a proxy that is no HTTP address") as caught:
         post()
-    assert "s3cret" not in str(caught.value)
+    assert "s3cret" not in "".join(traceback.format_exception(caught.value))
 
 
 def test_host_that_is_reached_without_the_proxy(monkeypatch: pytest.MonkeyPatch) -> None:

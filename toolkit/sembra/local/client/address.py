@@ -1,4 +1,4 @@
-"""The address of a service: checked before it is used, and shown without its password."""
+"""The address of a service: checked before it is used, and told without its password."""
 
 import ipaddress
 import re
@@ -33,20 +33,24 @@ class Address(NamedTuple):
         """Read an address, such as "https://name:password@addons.example:8443/v2".
 
         Raises:
-            ValueError: It is not the address of an HTTP service.
+            ValueError: It is not the address of an HTTP service. The message says why and quotes
+                nothing, since what is wrong may be a part of the password.
         """
-        parts = urlsplit(url)
-        # What looks like the path may be a password with a slash in it.
-        if parts.scheme not in ("http", "https") or "@" in parts.path:
-            raise ValueError("not an HTTP address")
-        if parts.query or parts.fragment:
-            raise ValueError("not an HTTP address")
+        try:
+            parts = urlsplit(url)
+            port = parts.port
+        except ValueError:
+            raise ValueError("its host or port can't be read") from None
+        if parts.scheme not in ("http", "https"):
+            raise ValueError("it begins with neither http:// nor https://")
+        if parts.query or parts.fragment or "@" in parts.path:
+            raise ValueError("a '?', '#' or '@' stands behind its host")
         authorization = None
         if parts.username is not None:
             user = f"{unquote(parts.username)}:{unquote(parts.password or '')}"
-            authorization = f"Basic {b64encode(user.encode()).decode()}"
-        path = quote(parts.path.rstrip("/"), safe=UNRESERVED)
-        return cls(parts.scheme, _host(parts.hostname), parts.port, path, authorization)
+            authorization = f"Basic {b64encode(user.encode(errors='surrogateescape')).decode()}"
+        path = quote(parts.path.rstrip("/"), safe=UNRESERVED, errors="surrogateescape")
+        return cls(parts.scheme, _host(parts.hostname), port, path, authorization)
 
     @property
     def origin(self) -> str:
@@ -67,24 +71,18 @@ class Address(NamedTuple):
         return f"{self.origin}{self.path}/{path.lstrip('/')}"
 
 
-def without_user(url: str) -> str:
-    """Return an address, however wrong, without what may be a user's name and password."""
-    scheme, separator, rest = url.rpartition("@")[2].rpartition("://")
-    if separator or "@" not in url:
-        return f"{scheme}{separator}{rest}"
-    scheme, separator, _ = url.partition("://")
-    return f"{scheme}{separator}{rest}" if separator else rest
-
-
 def _host(host: str | None) -> str:
     """Return a host's name as it goes over the wire, or its number.
 
     Raises:
         ValueError: It is neither.
     """
-    if host and ":" in host:
-        return str(ipaddress.IPv6Address(host))
-    name = (host or "").encode("idna").decode().lower()
+    try:
+        if host and ":" in host:
+            return str(ipaddress.IPv6Address(host))
+        name = (host or "").encode("idna").decode().lower()
+    except ValueError:
+        name = ""
     if not HOST_NAME.fullmatch(name):
-        raise ValueError("no name of a host")
+        raise ValueError("its host is no name and no number")
     return name
